@@ -1,0 +1,79 @@
+// Stands in for the collection's program. It writes down how it was started
+// into the file that QBTROVE_REPORT names, becomes idle for input at once, as
+// a real game would, then lingers, so that a test can see that the launcher
+// ended without waiting for it. Its last line, "ended", comes at its exit.
+#include <windows.h>
+
+static HANDLE g_report = INVALID_HANDLE_VALUE;
+
+static void Write(const char *text)
+{
+    DWORD written;
+    WriteFile(g_report, text, lstrlenA(text), &written, 0);
+}
+
+static void WriteLine(const char *key, const char *value)
+{
+    Write(key);
+    Write("=");
+    Write(value);
+    Write("\n");
+}
+
+static void WriteNumber(const char *key, unsigned long value)
+{
+    char text[16];
+    wsprintfA(text, "%lu", value);
+    WriteLine(key, text);
+}
+
+static UINT LingerMilliseconds()
+{
+    char text[16];
+    if (!GetEnvironmentVariableA("QBTROVE_LINGER_MS", text, sizeof text))
+        return 3000;
+    UINT ms = 0;
+    for (const char *p = text; *p >= '0' && *p <= '9'; ++p)
+        ms = ms * 10 + (*p - '0');
+    return ms;
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
+{
+    char path[MAX_PATH];
+    if (!GetEnvironmentVariableA("QBTROVE_REPORT", path, sizeof path))
+        return 1;
+    g_report = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, 0, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, 0);
+    if (g_report == INVALID_HANDLE_VALUE)
+        return 1;
+
+    GetModuleFileNameA(0, path, sizeof path);
+    WriteLine("module", path);
+    GetCurrentDirectoryA(sizeof path, path);
+    WriteLine("directory", path);
+    WriteLine("commandline", GetCommandLineA());
+    WriteLine("winmain", commandLine);
+    WriteNumber("nshow", show);
+    STARTUPINFOA startup;
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    WriteNumber("usershowwindow", (startup.dwFlags & STARTF_USESHOWWINDOW) ? 1 : 0);
+    WriteNumber("showwindow", startup.wShowWindow);
+    FlushFileBuffers(g_report);
+
+    // A hidden window and its message loop: what makes the process idle for
+    // input, which is what the launcher's start waits for.
+    HWND window = CreateWindowA("STATIC", "qbtrove stand-in", 0, 0, 0, 0, 0, 0, 0, instance, 0);
+    SetTimer(window, 1, LingerMilliseconds(), 0);
+    MSG message;
+    while (GetMessageA(&message, 0, 0, 0) > 0) {
+        if (message.message == WM_TIMER)
+            break;
+        DispatchMessageA(&message);
+    }
+
+    Write("ended\n");
+    CloseHandle(g_report);
+    return 0;
+}

@@ -1,0 +1,91 @@
+// Finds every message box captioned "Sorry:", writes down what it shows and
+// presses its OK button, as a user would. Usage:
+//   watcher REPORT STOPFILE
+// It keeps watching until STOPFILE exists (or a minute has passed), so it
+// can be started before the program whose boxes it answers.
+#include <windows.h>
+
+static HANDLE g_report;
+static HWND g_seen[16];
+static int g_seenCount;
+
+static void Write(const char *text)
+{
+    DWORD written;
+    WriteFile(g_report, text, lstrlenA(text), &written, 0);
+}
+
+static void WriteLine(const char *key, const char *value)
+{
+    Write(key);
+    Write("=");
+    Write(value);
+    Write("\n");
+}
+
+// Wine's box holds a button for every style and hides those not asked for:
+// only the visible ones count.
+static BOOL CALLBACK RecordButton(HWND child, LPARAM)
+{
+    char className[32];
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "Button") == 0 && IsWindowVisible(child)) {
+        char text[64];
+        GetWindowTextA(child, text, sizeof text);
+        WriteLine("button", text);
+    }
+    return TRUE;
+}
+
+static void Record(HWND box)
+{
+    char text[1024];
+    Write("box\n");
+    GetWindowTextA(box, text, sizeof text);
+    WriteLine("caption", text);
+    // The box's text and icon controls have fixed ids in the dialog template.
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    WriteLine("text", text);
+    EnumChildWindows(box, RecordButton, 0);
+    HWND icon = GetDlgItem(box, 0x0440);
+    BOOL hasIcon = icon && SendMessageA(icon, STM_GETICON, 0, 0) != 0;
+    WriteLine("icon", hasIcon ? "yes" : "no");
+    WriteLine("owner", GetWindow(box, GW_OWNER) ? "yes" : "no");
+    FlushFileBuffers(g_report);
+}
+
+static BOOL CALLBACK Visit(HWND window, LPARAM)
+{
+    char caption[16];
+    if (!IsWindowVisible(window) || !GetWindowTextA(window, caption, sizeof caption) ||
+        lstrcmpA(caption, "Sorry:") != 0)
+        return TRUE;
+    for (int i = 0; i < g_seenCount; ++i) {
+        if (g_seen[i] == window)
+            return TRUE;
+    }
+    if (g_seenCount < 16)
+        g_seen[g_seenCount++] = window;
+    Sleep(200); // let the box finish laying itself out
+    Record(window);
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc != 3)
+        return 2;
+    g_report = CreateFileA(argv[1], GENERIC_WRITE, FILE_SHARE_READ, 0, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, 0);
+    if (g_report == INVALID_HANDLE_VALUE)
+        return 1;
+    for (int waited = 0; waited < 60000; waited += 50) {
+        EnumWindows(Visit, 0);
+        if (GetFileAttributesA(argv[2]) != INVALID_FILE_ATTRIBUTES)
+            break;
+        Sleep(50);
+    }
+    CloseHandle(g_report);
+    return 0;
+}
