@@ -6,19 +6,62 @@ set -euo pipefail
 packages=(
   cmake make g++ clang libgtest-dev libclang-rt-14-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
-  wine wine32:i386 icoutils xvfb xauth hyperfine zip imagemagick
+  wine wine32:i386 wine64 icoutils xvfb xauth hyperfine zip imagemagick
+  python3 python3-pytest
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 [ "$(id -u)" -eq 0 ] && sudo= || sudo=sudo
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $sudo dpkg --add-architecture i386
+
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+
+# 32-bit Wine is a 32-bit Linux program. Some kernels (virtual machines that
+# give user space no 32-bit code segment) refuse to run such programs; there
+# QEMU's CPU emulator runs them, registered with the kernel for 32-bit x86 ELF
+# files. It has to be QEMU 8.1 or later: older ones ignore MAP_FIXED_NOREPLACE,
+# and Wine's address space set-up then takes minutes for every process.
+if ! /lib/ld-linux.so.2 --help >/dev/null 2>&1; then
+  . /etc/os-release
+  if [ "$VERSION_CODENAME" = bookworm ]; then
+    list=/etc/apt/sources.list.d/bookworm-backports.sources
+    if [ ! -e $list ]; then
+      printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm-backports' \
+        'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+        $sudo tee $list >/dev/null
+    fi
+    if ! dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qemu-user-static 2>/dev/null)" ge 1:8.1; then
+      echo "setup: installing qemu-user-static from bookworm-backports"
+      $sudo apt-get update -q
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends \
+        -t bookworm-backports qemu-user-static
+    fi
+  else
+    install_missing qemu-user-static
+  fi
+  qemu=$(readlink -f /usr/bin/qemu-i386-static)
+  binfmt=/proc/sys/fs/binfmt_misc
+  [ -e $binfmt/register ] || $sudo mount -t binfmt_misc binfmt_misc $binfmt
+  if [ -e $binfmt/qemu-i386 ] && ! grep -qx "interpreter $qemu" $binfmt/qemu-i386; then
+    echo -1 | $sudo tee $binfmt/qemu-i386 >/dev/null
+  fi
+  if [ ! -e $binfmt/qemu-i386 ]; then
+    echo "setup: this kernel runs no 32-bit programs; running them under $qemu"
+    magic='\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+    mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+    echo ":qemu-i386:M::$magic:$mask:$qemu:F" | $sudo tee $binfmt/register >/dev/null
+  fi
+  /lib/ld-linux.so.2 --help >/dev/null 2>&1 || { echo "setup: cannot run 32-bit programs" >&2; exit 1; }
 fi
-echo "setup: installing ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
