@@ -15,12 +15,12 @@ setup:
 build: setup
 	@cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
 	  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-	@cmake --build $(WINDOWS) -j2
+	@cmake --build $(WINDOWS) -j2 -- --no-print-directory
 	@cp $(WINDOWS)/launcher/launcher.exe $(WINDOWS)/launcher.exe
 
 host: setup
 	@CXX=clang++ cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(HOST) -j2
+	@cmake --build $(HOST) -j2 -- --no-print-directory
 
 run: build
 	@bash tools/demo.sh
@@ -29,7 +29,8 @@ unit: host
 	@cd $(HOST) && ctest --output-on-failure -j2
 
 acceptance: build
-	@bash tests/acceptance/run.sh
+	@/usr/bin/python3 -m pytest -p no:cacheprovider -q tests/acceptance \
+	  --basetemp=$(BUILD)/acceptance/cases
 
 test: unit acceptance
 
