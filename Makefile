@@ -29,6 +29,7 @@ unit: host
 	@cd $(HOST) && ctest --output-on-failure -j2
 
 acceptance: build
+	@mkdir -p $(BUILD)/acceptance
 	@/usr/bin/python3 -m pytest -p no:cacheprovider -q tests/acceptance \
 	  --basetemp=$(BUILD)/acceptance/cases
 
