@@ -2,12 +2,14 @@
 #   make run    build, then show launcher.exe at work on the demo collection
 #   make test   build, then run the unit tests and the acceptance tests
 #   make build  build launcher.exe (build/windows/launcher.exe)
+#   make clang  build it with Clang instead (build/windows-clang/launcher.exe)
 
 BUILD := build
 WINDOWS := $(BUILD)/windows
+CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
 
-.PHONY: setup build host run test unit acceptance clean
+.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible clean
 
 setup:
 	@bash tools/setup.sh
@@ -17,6 +19,15 @@ build: setup
 	  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@cmake --build $(WINDOWS) -j2 -- --no-print-directory
 	@cp $(WINDOWS)/launcher/launcher.exe $(WINDOWS)/launcher.exe
+
+clang: setup
+	@cmake -S . -B $(CLANG) -DCMAKE_TOOLCHAIN_FILE=cmake/clang-mingw-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@cmake --build $(CLANG) --target launcher -- --no-print-directory
+	@cp $(CLANG)/launcher/launcher.exe $(CLANG)/launcher.exe
+
+reproducible: setup
+	@bash tools/reproducible.sh
 
 host: setup
 	@CXX=clang++ cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -33,7 +44,13 @@ acceptance: build
 	@/usr/bin/python3 -m pytest -p no:cacheprovider -q tests/acceptance \
 	  --basetemp=$(BUILD)/acceptance/cases
 
-test: unit acceptance
+# The form check and the core cases, on the program as Clang builds it.
+acceptance-clang: build clang
+	@mkdir -p $(BUILD)/acceptance
+	@LAUNCHER_EXE=$(CLANG)/launcher.exe /usr/bin/python3 -m pytest -p no:cacheprovider -q \
+	  tests/acceptance -m core --basetemp=$(BUILD)/acceptance/cases
+
+test: unit acceptance acceptance-clang reproducible
 
 clean:
 	rm -rf $(BUILD)

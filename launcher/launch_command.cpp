@@ -10,7 +10,7 @@ static char *Append(char *out, const char *end, const char *text)
 {
     for (; *text; ++text) {
         if (out == end - 1)
-            return 0;
+            return nullptr;
         *out++ = *text;
     }
     *out = '\0';
@@ -38,7 +38,7 @@ char *BuildLaunchCommand(void)
     for (const char *piece : pieces) {
         out = Append(out, end, piece);
         if (!out)
-            return 0;
+            return nullptr;
     }
     return g_launchCommand;
 }

@@ -22,6 +22,8 @@ static LPSTR ArgumentsOf(LPSTR line)
 }
 
 // Plain cdecl, so that the linker finds it as _WinMainCRTStartup.
+extern "C" [[noreturn]] void WinMainCRTStartup(void);
+
 extern "C" void WinMainCRTStartup(void)
 {
     STARTUPINFOA startup;
@@ -29,5 +31,6 @@ extern "C" void WinMainCRTStartup(void)
     GetStartupInfoA(&startup);
     int show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWDEFAULT;
 
-    ExitProcess(WinMain(GetModuleHandleA(0), 0, ArgumentsOf(GetCommandLineA()), show));
+    int result = WinMain(GetModuleHandleA(nullptr), nullptr, ArgumentsOf(GetCommandLineA()), show);
+    ExitProcess(static_cast<UINT>(result));
 }

@@ -14,7 +14,7 @@ static const char kNoStart[] =
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     if (ReadCdPath() == -1) {
-        MessageBoxA(0, kNoPathFile, kCaption, MB_OK);
+        MessageBoxA(nullptr, kNoPathFile, kCaption, MB_OK);
         return 0;
     }
 
@@ -22,6 +22,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     // is what the second message tells the user to fix.
     const char *command = BuildLaunchCommand();
     if (!command || WinExec(command, SW_SHOW) < 32)
-        MessageBoxA(0, kNoStart, kCaption, MB_OK);
+        MessageBoxA(nullptr, kNoStart, kCaption, MB_OK);
     return 0;
 }

@@ -9,6 +9,8 @@ import pytest
 
 from wine import LAUNCHER
 
+pytestmark = pytest.mark.core
+
 # What the program may import: each of these is in Windows 95 already.
 WINDOWS_95_IMPORTS = {
     "KERNEL32.dll": {"ExitProcess", "GetCommandLineA", "GetModuleHandleA", "GetStartupInfoA",

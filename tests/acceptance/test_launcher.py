@@ -163,7 +163,12 @@ def check(case, exit_code, started, boxes, work):
                           "icon": ["no"], "owner": ["no"]}]
 
 
-@pytest.mark.parametrize("case", CASES, ids=str)
+# The cases every build of the program is held to, whichever compiler made it.
+CORE = {"main", "path-file-missing", "program-missing", "command-too-long", "path-with-blank"}
+
+
+@pytest.mark.parametrize("case", [
+    pytest.param(c, marks=pytest.mark.core) if c.name in CORE else c for c in CASES], ids=str)
 def test_launcher(wine, case, tmp_path):
     check(case, *run_case(wine, case, tmp_path))
 

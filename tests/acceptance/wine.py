@@ -9,7 +9,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 PROGRAMS = ROOT / "build/windows/tests/acceptance/programs"
-LAUNCHER = Path(os.environ.get("LAUNCHER_EXE", ROOT / "build/windows/launcher.exe"))
+LAUNCHER = Path(os.environ.get("LAUNCHER_EXE", ROOT / "build/windows/launcher.exe")).resolve()
 
 
 def winpath(path):
