@@ -3,13 +3,15 @@
 #   make test   build, then run the unit tests and the acceptance tests
 #   make build  build launcher.exe (build/windows/launcher.exe)
 #   make clang  build it with Clang instead (build/windows-clang/launcher.exe)
+#   make fuzz   fuzz the program's logic for FUZZ_SECONDS (300)
 
 BUILD := build
 WINDOWS := $(BUILD)/windows
 CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
+FUZZ_SECONDS ?= 300
 
-.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible clean
+.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz clean
 
 setup:
 	@bash tools/setup.sh
@@ -35,6 +37,11 @@ host: setup
 
 run: build
 	@bash tools/demo.sh
+
+fuzz: host
+	@mkdir -p $(BUILD)/fuzz/corpus
+	@$(HOST)/tests/fuzz/fuzz_launcher -max_total_time=$(FUZZ_SECONDS) -max_len=4097 \
+	  -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/corpus tests/fuzz/seeds
 
 unit: host
 	@cd $(HOST) && ctest --output-on-failure -j2
