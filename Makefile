@@ -4,6 +4,7 @@
 #   make build  build launcher.exe (build/windows/launcher.exe)
 #   make clang  build it with Clang instead (build/windows-clang/launcher.exe)
 #   make fuzz   fuzz the program's logic for FUZZ_SECONDS (300)
+#   make dist   pack the release zip (build/dist/quillbrook-launcher.zip)
 
 BUILD := build
 WINDOWS := $(BUILD)/windows
@@ -11,7 +12,7 @@ CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
 FUZZ_SECONDS ?= 300
 
-.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz clean
+.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist clean
 
 setup:
 	@bash tools/setup.sh
@@ -58,6 +59,9 @@ acceptance-clang: build clang
 	  tests/acceptance -m core --basetemp=$(BUILD)/acceptance/cases
 
 test: unit acceptance acceptance-clang reproducible
+
+dist: build
+	@bash tools/dist.sh
 
 clean:
 	rm -rf $(BUILD)
