@@ -5,6 +5,7 @@
 #   make clang  build it with Clang instead (build/windows-clang/launcher.exe)
 #   make fuzz   fuzz the program's logic for FUZZ_SECONDS (300)
 #   make dist   pack the release zip (build/dist/quillbrook-launcher.zip)
+#   make bench  time launcher.exe under Wine against other ways to start qbtrove
 
 BUILD := build
 WINDOWS := $(BUILD)/windows
@@ -12,7 +13,7 @@ CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
 FUZZ_SECONDS ?= 300
 
-.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist clean
+.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist bench clean
 
 setup:
 	@bash tools/setup.sh
@@ -59,6 +60,9 @@ acceptance-clang: build clang
 	  tests/acceptance -m core --basetemp=$(BUILD)/acceptance/cases
 
 test: unit acceptance acceptance-clang reproducible
+
+bench: build
+	@bash tools/bench.sh
 
 dist: build
 	@bash tools/dist.sh
