@@ -6,6 +6,7 @@
 #   make fuzz   fuzz the program's logic for FUZZ_SECONDS (300)
 #   make dist   pack the release zip (build/dist/quillbrook-launcher.zip)
 #   make bench  time launcher.exe under Wine against other ways to start qbtrove
+#   make screenshots  render the two boxes into docs/
 
 BUILD := build
 WINDOWS := $(BUILD)/windows
@@ -13,7 +14,7 @@ CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
 FUZZ_SECONDS ?= 300
 
-.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist bench clean
+.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist bench screenshots clean
 
 setup:
 	@bash tools/setup.sh
@@ -63,6 +64,9 @@ test: unit acceptance acceptance-clang reproducible
 
 bench: build
 	@bash tools/bench.sh
+
+screenshots: build
+	@bash tools/screenshots.sh
 
 dist: build
 	@bash tools/dist.sh
