@@ -5,7 +5,7 @@
 char g_launchCommand[LAUNCH_COMMAND_SIZE];
 
 // Copies text to out, stopping short of end. Returns where the copy ends,
-// or 0 when text and its terminating NUL do not fit.
+// or null when text and its terminating NUL do not fit.
 static char *Append(char *out, const char *end, const char *text)
 {
     for (; *text; ++text) {

@@ -26,21 +26,27 @@ trap 'wineserver -k' EXIT
 export QBTROVE_REPORT=$(winpath "$bench/started.txt") QBTROVE_LINGER_MS=100
 
 cd "$bench/work"
-hyperfine --style basic --warmup 3 --runs "$runs" --export-json "$bench/results.json" \
+# The launcher runs first and last, so that a drift of the machine during the
+# run shows, and its median is taken over both.
+hyperfine --style basic --warmup 5 --runs "$runs" --export-json "$bench/results.json" \
   -n launcher 'wine launcher.exe' \
   -n floor 'wine floor.exe' \
   -n batch 'wine cmd /c launch.bat' \
-  -n crt 'wine launcher_crt.exe' >"$bench/hyperfine.txt"
+  -n crt 'wine launcher_crt.exe' \
+  -n launcher-again 'wine launcher.exe' >"$bench/hyperfine.txt"
 
 /usr/bin/python3 - "$bench/results.json" <<'PY'
 import json, os, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-sizes = {"launcher": "launcher.exe", "floor": "floor.exe", "batch": "launch.bat",
+import statistics
+times = {}
+for result in json.load(open(sys.argv[1]))["results"]:
+    times.setdefault(result["command"].removesuffix("-again"), []).extend(result["times"])
+files = {"launcher": "launcher.exe", "floor": "floor.exe", "batch": "launch.bat",
          "crt": "launcher_crt.exe"}
-launcher = results["launcher"]["median"]
+medians = {name: statistics.median(runs) for name, runs in times.items()}
 print("| program | median (ms) | launcher / it | size (bytes) |")
 print("|---|---|---|---|")
-for name, result in results.items():
-    print("| %s | %.0f | %.2f | %d |" % (name, result["median"] * 1000, launcher / result["median"],
-                                      os.path.getsize(sizes[name])))
+for name, median in medians.items():
+    print("| %s | %.0f | %.2f | %d |" % (name, median * 1000, medians["launcher"] / median,
+                                      os.path.getsize(files[name])))
 PY

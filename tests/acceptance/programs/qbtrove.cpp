@@ -4,20 +4,13 @@
 // ended without waiting for it. Its last line, "ended", comes at its exit.
 #include <windows.h>
 
-static HANDLE g_report = INVALID_HANDLE_VALUE;
+#include "report.h"
 
-static void Write(const char *text)
-{
-    DWORD written;
-    WriteFile(g_report, text, lstrlenA(text), &written, 0);
-}
+static HANDLE g_report = INVALID_HANDLE_VALUE;
 
 static void WriteLine(const char *key, const char *value)
 {
-    Write(key);
-    Write("=");
-    Write(value);
-    Write("\n");
+    ReportLine(g_report, key, value);
 }
 
 static void WriteNumber(const char *key, unsigned long value)
@@ -43,8 +36,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
     char path[MAX_PATH];
     if (!GetEnvironmentVariableA("QBTROVE_REPORT", path, sizeof path))
         return 1;
-    g_report = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, 0, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, 0);
+    g_report = OpenReport(path);
     if (g_report == INVALID_HANDLE_VALUE)
         return 1;
 
@@ -60,7 +52,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
     GetStartupInfoA(&startup);
     WriteNumber("usershowwindow", (startup.dwFlags & STARTF_USESHOWWINDOW) ? 1 : 0);
     WriteNumber("showwindow", startup.wShowWindow);
-    FlushFileBuffers(g_report);
 
     // A hidden window and its message loop: what makes the process idle for
     // input, which is what the launcher's start waits for.
@@ -73,7 +64,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
         DispatchMessageA(&message);
     }
 
-    Write("ended\n");
+    ReportText(g_report, "ended\n");
     CloseHandle(g_report);
     return 0;
 }

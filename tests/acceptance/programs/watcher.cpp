@@ -5,22 +5,15 @@
 // can be started before the program whose boxes it answers.
 #include <windows.h>
 
+#include "report.h"
+
 static HANDLE g_report;
 static HWND g_seen[16];
 static int g_seenCount;
 
-static void Write(const char *text)
-{
-    DWORD written;
-    WriteFile(g_report, text, lstrlenA(text), &written, 0);
-}
-
 static void WriteLine(const char *key, const char *value)
 {
-    Write(key);
-    Write("=");
-    Write(value);
-    Write("\n");
+    ReportLine(g_report, key, value);
 }
 
 // Wine's box holds a button for every style and hides those not asked for:
@@ -40,7 +33,7 @@ static BOOL CALLBACK RecordButton(HWND child, LPARAM)
 static void Record(HWND box)
 {
     char text[1024];
-    Write("box\n");
+    ReportText(g_report, "box\n");
     GetWindowTextA(box, text, sizeof text);
     WriteLine("caption", text);
     // The box's text and icon controls have fixed ids in the dialog template.
@@ -51,7 +44,6 @@ static void Record(HWND box)
     BOOL hasIcon = icon && SendMessageA(icon, STM_GETICON, 0, 0) != 0;
     WriteLine("icon", hasIcon ? "yes" : "no");
     WriteLine("owner", GetWindow(box, GW_OWNER) ? "yes" : "no");
-    FlushFileBuffers(g_report);
 }
 
 static BOOL CALLBACK Visit(HWND window, LPARAM)
@@ -76,8 +68,7 @@ int main(int argc, char **argv)
 {
     if (argc != 3)
         return 2;
-    g_report = CreateFileA(argv[1], GENERIC_WRITE, FILE_SHARE_READ, 0, CREATE_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, 0);
+    g_report = OpenReport(argv[1]);
     if (g_report == INVALID_HANDLE_VALUE)
         return 1;
     for (int waited = 0; waited < 60000; waited += 50) {
