@@ -176,7 +176,11 @@ def test_launcher(wine, case, tmp_path):
 VERSION_CASES = [c for c in CASES if c.name in ("main", "path-file-missing", "program-missing")]
 
 
-@pytest.fixture(scope="module", params=["win95", "win98", "winxp", "win7"])
+# What GetVersion reports on each, as the started program sees it.
+VERSIONS = {"win95": "4.0", "win98": "4.10", "winxp": "5.1", "win7": "6.1"}
+
+
+@pytest.fixture(scope="module", params=list(VERSIONS))
 def windows_version(request, wine):
     wine.set_windows_version(request.param)
     yield request.param
@@ -185,4 +189,7 @@ def windows_version(request, wine):
 
 @pytest.mark.parametrize("case", VERSION_CASES, ids=str)
 def test_launcher_on_windows_version(wine, windows_version, case, tmp_path):
-    check(case, *run_case(wine, case, tmp_path))
+    exit_code, started, boxes, work = run_case(wine, case, tmp_path)
+    check(case, exit_code, started, boxes, work)
+    for program in started:
+        assert program["version"] == [VERSIONS[windows_version]]

@@ -1,7 +1,8 @@
-// Stands in for the collection's program. It writes down how it was started
-// into the file that QBTROVE_REPORT names, becomes idle for input at once, as
-// a real game would, then lingers, so that a test can see that the launcher
-// ended without waiting for it. Its last line, "ended", comes at its exit.
+// Stands in for the collection's program. It writes down how it was started,
+// and on what Windows version, into the file that QBTROVE_REPORT names,
+// becomes idle for input at once, as a real game would, then lingers, so that
+// a test can see that the launcher ended without waiting for it. Its last
+// line, "ended", comes at its exit.
 #include <windows.h>
 
 #include "report.h"
@@ -52,6 +53,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
     GetStartupInfoA(&startup);
     WriteNumber("usershowwindow", (startup.dwFlags & STARTF_USESHOWWINDOW) ? 1 : 0);
     WriteNumber("showwindow", startup.wShowWindow);
+    char version[16];
+    DWORD packed = GetVersion();
+    wsprintfA(version, "%u.%u", LOBYTE(LOWORD(packed)), HIBYTE(LOWORD(packed)));
+    WriteLine("version", version);
 
     // A hidden window and its message loop: what makes the process idle for
     // input, which is what the launcher's start waits for.
