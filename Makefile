@@ -1,6 +1,8 @@
 # The front door. Every target sets up what it needs first.
 #   make run    build, then show launcher.exe at work on the demo collection
-#   make test   build, then run the unit tests and the acceptance tests
+#   make test   build, then run every test: the unit tests and a fuzz smoke
+#               run, the acceptance tests under Wine, the same checks on the
+#               Clang build, and the check that builds are reproducible
 #   make build  build launcher.exe (build/windows/launcher.exe)
 #   make clang  build it with Clang instead (build/windows-clang/launcher.exe)
 #   make fuzz   fuzz the program's logic for FUZZ_SECONDS (300)
@@ -13,6 +15,9 @@ WINDOWS := $(BUILD)/windows
 CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
 FUZZ_SECONDS ?= 300
+
+# The acceptance runs share one Wine prefix: never two at once.
+.NOTPARALLEL:
 
 .PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist bench screenshots clean
 
