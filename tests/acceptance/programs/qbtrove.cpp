@@ -2,7 +2,7 @@
 // and on what Windows version, into the file that QBTROVE_REPORT names,
 // becomes idle for input at once, as a real game would, then lingers, so that
 // a test can see that the launcher ended without waiting for it. Its last
-// line, "ended", comes at its exit.
+// line, "ended=yes", comes at its exit.
 #include <windows.h>
 
 #include "report.h"
@@ -69,7 +69,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
         DispatchMessageA(&message);
     }
 
-    ReportText(g_report, "ended\n");
+    ReportLine(g_report, "ended", "yes");
     CloseHandle(g_report);
     return 0;
 }
