@@ -29,7 +29,8 @@ else
   watcher=$!
 fi
 
-echo "demo: D: is $demo/cd; cdpath.txt reads: $(od -An -c "$demo/work/cdpath.txt" | tr -s ' ')"
+echo "demo: D: is $demo/cd"
+echo "demo: cdpath.txt's first line: \"$(head -n 1 "$demo/work/cdpath.txt" | cat -v)\" (^M is a CR)"
 status=0
 (cd "$demo/work" &&
   QBTROVE_REPORT=$(winpath "$demo/started.txt") timeout 120 wine "$root/build/windows/launcher.exe") ||
