@@ -113,7 +113,7 @@ def run_case(wine, case, tmp_path):
         (work / "cdpath.txt").write_bytes(case.path_file)
     wine.map_d(cd)
     report = tmp_path / "started.txt"
-    env = {"QBTROVE_REPORT": winpath(report), "QBTROVE_LINGER_MS": "5000"}
+    env = {"QBTROVE_REPORT": winpath(report), "QBTROVE_LINGER_MS": "10000"}
 
     holder = None
     if case.hold:

@@ -8,8 +8,6 @@
 #include "report.h"
 
 static HANDLE g_report;
-static HWND g_seen[16];
-static int g_seenCount;
 
 static void WriteLine(const char *key, const char *value)
 {
@@ -52,15 +50,12 @@ static BOOL CALLBACK Visit(HWND window, LPARAM)
     if (!IsWindowVisible(window) || !GetWindowTextA(window, caption, sizeof caption) ||
         lstrcmpA(caption, "Sorry:") != 0)
         return TRUE;
-    for (int i = 0; i < g_seenCount; ++i) {
-        if (g_seen[i] == window)
-            return TRUE;
-    }
-    if (g_seenCount < 16)
-        g_seen[g_seenCount++] = window;
     Sleep(200); // let the box finish laying itself out
     Record(window);
     PostMessageA(window, WM_COMMAND, IDOK, 0);
+    // Wait for it to go, so that no box is recorded twice.
+    for (int waited = 0; IsWindow(window) && waited < 10000; waited += 20)
+        Sleep(20);
     return TRUE;
 }
 
