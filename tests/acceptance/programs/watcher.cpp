@@ -1,7 +1,7 @@
 // Finds every message box captioned "Sorry:", writes down what it shows and
 // presses its OK button, as a user would. Usage:
 //   watcher REPORT STOPFILE
-// It keeps watching until STOPFILE exists (or a minute has passed), so it
+// It keeps watching until STOPFILE exists (or half an hour has passed), so it
 // can be started before the program whose boxes it answers.
 #include <windows.h>
 
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     g_report = OpenReport(argv[1]);
     if (g_report == INVALID_HANDLE_VALUE)
         return 1;
-    for (int waited = 0; waited < 60000; waited += 50) {
+    for (int waited = 0; waited < 30 * 60000; waited += 50) {
         EnumWindows(Visit, 0);
         if (GetFileAttributesA(argv[2]) != INVALID_FILE_ATTRIBUTES)
             break;
