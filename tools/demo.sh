@@ -15,6 +15,7 @@ cp "${CDPATH_FILE:-$root/demo/cdpath.txt}" "$demo/work/cdpath.txt"
 cp "$programs/qbtrove.exe" "$demo/cd/GAMES/qbtrove.exe"
 ln -sfn "$demo/cd" "$WINEPREFIX/dosdevices/d:"
 
+wineserver -w
 wineserver -p
 trap 'wineserver -k' EXIT
 

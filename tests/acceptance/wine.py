@@ -99,10 +99,9 @@ class Wine:
 
     def set_windows_version(self, version):
         if version:
-            command = ["reg", "add", r"HKCU\Software\Wine", "/v", "Version", "/d", version, "/f"]
+            self.run("reg", "add", r"HKCU\Software\Wine", "/v", "Version", "/d", version, "/f")
         else:
-            command = ["reg", "delete", r"HKCU\Software\Wine", "/v", "Version", "/f"]
-        self.run("reg", *command[1:])
+            self.run("reg", "delete", r"HKCU\Software\Wine", "/v", "Version", "/f")
 
 
 def copy_program(name, to):
