@@ -1,14 +1,19 @@
-# Sourced: sets up the environment for our private 32-bit Wine prefix under
+# Sourced: sets up the environment for one of our private Wine prefixes under
 # build/, and makes the prefix on first use. Never the user's own ~/.wine.
-#   WINE_DISPLAY=null  windows exist, but nothing is drawn (headless)
-#   WINE_DISPLAY=x11   the ordinary desktop driver, for a user with a display
+#   . tools/wine-prefix.sh         32-bit Windows: build/wine32
+#   . tools/wine-prefix.sh win64   64-bit Windows, where 32-bit programs run
+#                                  under WoW64: build/wine64
+# A prefix's architecture is fixed when it is made, hence one folder each.
+#   wine_display null  windows exist, but nothing is drawn (headless)
+#   wine_display x11   the ordinary desktop driver, for a user with a display
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX="$root/build/wine" WINEARCH=win32 WINEDEBUG=-all
+arch=${1:-win32}
+export WINEPREFIX="$root/build/wine${arch#win}" WINEARCH=$arch WINEDEBUG=-all
 # No .NET or browser engine in this prefix: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 if [ ! -e "$WINEPREFIX/.made" ]; then
-  echo "wine: making a private prefix in $WINEPREFIX"
+  echo "wine: making a private $arch prefix in $WINEPREFIX"
   rm -rf "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1
   wineserver -w

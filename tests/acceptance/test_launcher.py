@@ -142,7 +142,7 @@ def copy_holder(tmp_path):
     return tmp_path / "holder.exe"
 
 
-def check(case, exit_code, started, boxes, work):
+def check(case, exit_code, started, boxes, work, wow64=False):
     assert exit_code == 0
     if case.started is None:
         assert started == []
@@ -156,6 +156,7 @@ def check(case, exit_code, started, boxes, work):
         assert seen["nshow"] == ["5"]
         assert seen["usershowwindow"] == ["1"] and seen["showwindow"] == ["5"]
         assert "ended" not in seen, "the launcher waited for the program it started"
+        assert seen["wow64"] == ["yes" if wow64 else "no"]
     if case.box is None:
         assert boxes == []
     else:
@@ -176,8 +177,14 @@ def test_launcher(wine, case, tmp_path):
 VERSION_CASES = [c for c in CASES if c.name in ("main", "path-file-missing", "program-missing")]
 
 
-# What GetVersion reports on each, as the started program sees it.
-VERSIONS = {"win95": "4.0", "win98": "4.10", "winxp": "5.1", "win7": "6.1"}
+# Every Windows that Wine offers from 95 on, and what the started program
+# sees there: the system's own version and its platform.
+VERSIONS = {
+    "win95": ("4.0", "9x"), "win98": ("4.10", "9x"), "winme": ("4.90", "9x"),
+    "nt40": ("4.0", "nt"), "win2k": ("5.0", "nt"), "winxp": ("5.1", "nt"),
+    "vista": ("6.0", "nt"), "win7": ("6.1", "nt"), "win8": ("6.2", "nt"),
+    "win81": ("6.3", "nt"), "win10": ("10.0", "nt"),
+}
 
 
 @pytest.fixture(scope="module", params=list(VERSIONS))
@@ -191,5 +198,14 @@ def windows_version(request, wine):
 def test_launcher_on_windows_version(wine, windows_version, case, tmp_path):
     exit_code, started, boxes, work = run_case(wine, case, tmp_path)
     check(case, exit_code, started, boxes, work)
+    version, platform = VERSIONS[windows_version]
     for program in started:
-        assert program["version"] == [VERSIONS[windows_version]]
+        assert program["version"] == [version] and program["platform"] == [platform]
+
+
+# 64-bit Windows, as most users have it now: the 32-bit launcher and the
+# program it starts both run under WoW64.
+@pytest.mark.wow64
+@pytest.mark.parametrize("case", VERSION_CASES, ids=str)
+def test_launcher_under_wow64(wine64, case, tmp_path):
+    check(case, *run_case(wine64, case, tmp_path), wow64=True)

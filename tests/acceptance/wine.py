@@ -17,10 +17,10 @@ def winpath(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
-def prefix_environment():
-    """The environment that tools/wine-prefix.sh sets up (making the prefix
-    on first use), with the null display driver."""
-    script = f'. "{ROOT}/tools/wine-prefix.sh" && wine_display null && env -0'
+def prefix_environment(arch):
+    """The environment that tools/wine-prefix.sh sets up for the prefix of
+    this architecture (making it on first use), with the null display driver."""
+    script = f'. "{ROOT}/tools/wine-prefix.sh" {arch} && wine_display null && env -0'
     out = subprocess.run(["bash", "-c", script], check=True, capture_output=True).stdout
     return dict(item.split("=", 1) for item in out.decode().split("\0") if "=" in item)
 
@@ -48,11 +48,12 @@ def wait_for(predicate, seconds):
 
 
 class Wine:
-    """A running Wine session: one persistent server for the prefix, and one
-    watcher that answers every "Sorry:" box shown while it lives."""
+    """A running Wine session in the prefix of one architecture (win32, or
+    win64 with WoW64): one persistent server for the prefix, and one watcher
+    that answers every "Sorry:" box shown while it lives."""
 
-    def __init__(self, scratch):
-        self.env = prefix_environment()
+    def __init__(self, arch, scratch):
+        self.env = prefix_environment(arch)
         self.scratch = Path(scratch)
         self.scratch.mkdir(parents=True, exist_ok=True)
         self.dosdevice = Path(self.env["WINEPREFIX"]) / "dosdevices/d:"

@@ -1,8 +1,8 @@
 // Stands in for the collection's program. It writes down how it was started,
-// and on what Windows version, into the file that QBTROVE_REPORT names,
-// becomes idle for input at once, as a real game would, then lingers, so that
-// a test can see that the launcher ended without waiting for it. Its last
-// line, "ended=yes", comes at its exit.
+// on what Windows version, and whether under WoW64, into the file that
+// QBTROVE_REPORT names, becomes idle for input at once, as a real game would,
+// then lingers, so that a test can see that the launcher ended without
+// waiting for it. Its last line, "ended=yes", comes at its exit.
 #include <windows.h>
 
 #include "report.h"
@@ -19,6 +19,24 @@ static void WriteNumber(const char *key, unsigned long value)
     char text[16];
     wsprintfA(text, "%lu", value);
     WriteLine(key, text);
+}
+
+// The version the prefix is set to, as the system itself has it: GetVersion
+// would say 6.2 for Windows 8.1 and 10 to a program without a manifest, and
+// 4.0 for both Windows 95 and NT 4.0.
+static void WriteWindowsVersion()
+{
+    typedef LONG(WINAPI * RtlGetVersionFunction)(OSVERSIONINFOW *);
+    auto rtlGetVersion = reinterpret_cast<RtlGetVersionFunction>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlGetVersion")));
+    OSVERSIONINFOW version;
+    version.dwOSVersionInfoSize = sizeof version;
+    if (!rtlGetVersion || rtlGetVersion(&version) != 0)
+        return;
+    char text[32];
+    wsprintfA(text, "%lu.%lu", version.dwMajorVersion, version.dwMinorVersion);
+    WriteLine("version", text);
+    WriteLine("platform", version.dwPlatformId == VER_PLATFORM_WIN32_NT ? "nt" : "9x");
 }
 
 static UINT LingerMilliseconds()
@@ -53,10 +71,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int show)
     GetStartupInfoA(&startup);
     WriteNumber("usershowwindow", (startup.dwFlags & STARTF_USESHOWWINDOW) ? 1 : 0);
     WriteNumber("showwindow", startup.wShowWindow);
-    char version[16];
-    DWORD packed = GetVersion();
-    wsprintfA(version, "%u.%u", LOBYTE(LOWORD(packed)), HIBYTE(LOWORD(packed)));
-    WriteLine("version", version);
+    WriteWindowsVersion();
+    BOOL wow64 = FALSE;
+    IsWow64Process(GetCurrentProcess(), &wow64);
+    WriteLine("wow64", wow64 ? "yes" : "no");
 
     // A hidden window and its message loop: what makes the process idle for
     // input, which is what the launcher's start waits for.
