@@ -7,7 +7,7 @@ packages=(
   cmake make g++ clang libgtest-dev libclang-rt-14-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
   wine wine32:i386 wine64 icoutils xvfb x11-utils hyperfine zip unzip imagemagick
-  python3 python3-pytest
+  python3 python3-pytest python3-pefile
 )
 
 [ "$(id -u)" -eq 0 ] && sudo= || sudo=sudo
