@@ -1,8 +1,12 @@
 # The front door. Every target sets up what it needs first.
 #   make run    build, then show launcher.exe at work on the demo collection
-#   make test   build, then run every test: the unit tests and a fuzz smoke
-#               run, the acceptance tests under Wine, the same checks on the
-#               Clang build, and the check that builds are reproducible
+#   make test   build, then run every test stage, each announced, with a
+#               summary: the unit tests and a fuzz smoke run, the built file's
+#               form, the acceptance tests under Wine in a 32-bit prefix on 11
+#               Windows versions and in a 64-bit one (WoW64), the same checks
+#               on the Clang build, and the check that builds are reproducible
+#   make unit | form | acceptance | acceptance-wow64 | acceptance-clang |
+#        reproducible   one of those stages alone
 #   make build  build launcher.exe (build/windows/launcher.exe)
 #   make clang  build it with Clang instead (build/windows-clang/launcher.exe)
 #   make fuzz   fuzz the program's logic for FUZZ_SECONDS (300)
@@ -19,7 +23,9 @@ FUZZ_SECONDS ?= 300
 # The acceptance runs share one Wine prefix: never two at once.
 .NOTPARALLEL:
 
-.PHONY: setup build clang host run test unit acceptance acceptance-clang reproducible fuzz dist bench screenshots clean
+STAGES := unit form acceptance acceptance-wow64 acceptance-clang reproducible
+
+.PHONY: setup build clang host run test $(STAGES) fuzz dist bench screenshots clean
 
 setup:
 	@bash tools/setup.sh
@@ -36,9 +42,6 @@ clang: setup
 	@cmake --build $(CLANG) --target launcher -- --no-print-directory
 	@cp $(CLANG)/launcher/launcher.exe $(CLANG)/launcher.exe
 
-reproducible: setup
-	@bash tools/reproducible.sh
-
 host: setup
 	@CXX=clang++ cmake -S . -B $(HOST) -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(HOST) -j2 -- --no-print-directory
@@ -51,21 +54,12 @@ fuzz: host
 	@$(HOST)/tests/fuzz/fuzz_launcher -max_total_time=$(FUZZ_SECONDS) -max_len=4097 \
 	  -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/corpus tests/fuzz/seeds
 
-unit: host
-	@cd $(HOST) && ctest --output-on-failure -j2
+# The stages and what each builds first are in tools/test.py.
+test: setup
+	@/usr/bin/python3 tools/test.py
 
-acceptance: build
-	@mkdir -p $(BUILD)/acceptance
-	@/usr/bin/python3 -m pytest -p no:cacheprovider -q tests/acceptance \
-	  --basetemp=$(BUILD)/acceptance/cases
-
-# The form check and the core cases, on the program as Clang builds it.
-acceptance-clang: build clang
-	@mkdir -p $(BUILD)/acceptance
-	@LAUNCHER_EXE=$(CLANG)/launcher.exe /usr/bin/python3 -m pytest -p no:cacheprovider -q \
-	  tests/acceptance -m core --basetemp=$(BUILD)/acceptance/cases
-
-test: unit acceptance acceptance-clang reproducible
+$(STAGES): setup
+	@/usr/bin/python3 tools/test.py $@
 
 bench: build
 	@bash tools/bench.sh
