@@ -86,6 +86,11 @@ CASES = [
          cd={"MY GAMES/qbtrove.exe": STANDIN, "MY.exe": STANDIN},
          started=Started("D:\\MY GAMES\\qbtrove.exe", "\"D:\\MY GAMES\\qbtrove\" D:\\MY GAMES\\",
                          "D:\\MY GAMES\\")),
+    # Notepad's other encodings: the bytes are the path as they stand, and
+    # name no folder on the CD.
+    Case("saved-as-utf8-with-bom", path_file=b"\xef\xbb\xbf" + GAMES, started=None, box=NO_START),
+    Case("saved-as-unicode", path_file=("\ufeff" + GAMES.decode()).encode("utf-16-le"),
+         started=None, box=NO_START),
     Case("own-arguments-ignored", args=("E:\\OTHER\\", "/x", "\"q z\"")),
     Case("started-minimised", minimised=True),
 ]
