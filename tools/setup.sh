@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ clang libgtest-dev libclang-rt-14-dev
   g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
-  wine wine32:i386 wine64 icoutils xvfb x11-utils hyperfine zip unzip imagemagick
+  wine wine32:i386 wine64 fonts-wine icoutils xvfb x11-utils hyperfine zip unzip imagemagick
   python3 python3-pytest python3-pefile
 )
 

@@ -28,5 +28,17 @@ wine_display() {
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
   else
     wine reg delete 'HKCU\Software\Wine\Drivers' /v Graphics /f >/dev/null 2>&1 || true
+    wine_fonts
   fi
+}
+
+# Wine's own fonts (Debian's fonts-wine) in the prefix's Fonts folder, where
+# Wine finds them: Debian's Wine 8 never looks in /usr/share/wine/fonts, where
+# the package puts them. Without Marlett a caption's close button is drawn as
+# the letter "r"; without Tahoma, a box's text is in whatever font is at hand.
+wine_fonts() {
+  local font fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  for font in /usr/share/wine/fonts/*; do
+    [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/"
+  done
 }

@@ -1,13 +1,18 @@
 // Finds every message box captioned "Sorry:", writes down what it shows and
 // presses its OK button, as a user would. Usage:
-//   watcher REPORT STOPFILE
+//   watcher REPORT STOPFILE [show]
 // It keeps watching until STOPFILE exists (or half an hour has passed), so it
-// can be started before the program whose boxes it answers.
+// can be started before the program whose boxes it answers. With "show" it
+// leaves each box open for a screenshot, drawn as the active window that a
+// user sees: Wine's desktop on an X server with no window manager never
+// draws its windows active, though the box is the foreground window.
 #include <windows.h>
 
 #include "report.h"
 
 static HANDLE g_report;
+static bool g_show;
+static HWND g_shown;
 
 static void WriteLine(const char *key, const char *value)
 {
@@ -47,10 +52,16 @@ static void Record(HWND box)
 static BOOL CALLBACK Visit(HWND window, LPARAM)
 {
     char caption[16];
-    if (!IsWindowVisible(window) || !GetWindowTextA(window, caption, sizeof caption) ||
-        lstrcmpA(caption, "Sorry:") != 0)
+    if (window == g_shown || !IsWindowVisible(window) ||
+        !GetWindowTextA(window, caption, sizeof caption) || lstrcmpA(caption, "Sorry:") != 0)
         return TRUE;
     Sleep(200); // let the box finish laying itself out
+    if (g_show) {
+        SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
+        g_shown = window;
+        Record(window);
+        return TRUE;
+    }
     Record(window);
     PostMessageA(window, WM_COMMAND, IDOK, 0);
     // Wait for it to go, so that no box is recorded twice.
@@ -61,8 +72,9 @@ static BOOL CALLBACK Visit(HWND window, LPARAM)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3)
+    if (argc != 3 && !(argc == 4 && lstrcmpA(argv[3], "show") == 0))
         return 2;
+    g_show = argc == 4;
     g_report = OpenReport(argv[1]);
     if (g_report == INVALID_HANDLE_VALUE)
         return 1;
