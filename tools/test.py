@@ -91,8 +91,9 @@ def main(names):
     if unknown:
         sys.exit(f"test: no stage {', '.join(sorted(unknown))}")
     stages = [stage for stage in STAGES if not names or stage.name in names]
-    LOGS.mkdir(parents=True, exist_ok=True)
-    RESULTS.mkdir(parents=True, exist_ok=True)
+    # pytest makes its --basetemp folder, but not the folder that holds it.
+    for folder in (LOGS, RESULTS, ROOT / "build/acceptance"):
+        folder.mkdir(parents=True, exist_ok=True)
 
     builds = sorted({target for stage in stages for target in stage.builds})
     if builds:

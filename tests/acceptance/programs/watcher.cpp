@@ -57,6 +57,8 @@ static BOOL CALLBACK Visit(HWND window, LPARAM)
         return TRUE;
     Sleep(200); // let the box finish laying itself out
     if (g_show) {
+        // Drawn active before it is recorded: the record tells the
+        // screenshot that the box is ready.
         SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
         g_shown = window;
         Record(window);
