@@ -20,7 +20,7 @@ CLANG := $(BUILD)/windows-clang
 HOST := $(BUILD)/host
 FUZZ_SECONDS ?= 300
 
-# Builds share build folders, and Wine runs their prefixes: never two at once.
+# Builds share their folders, and Wine runs their prefixes: never two at once.
 .NOTPARALLEL:
 
 STAGES := unit form acceptance acceptance-wow64 acceptance-clang reproducible

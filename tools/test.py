@@ -46,7 +46,7 @@ STAGES = [
           ("build",), acceptance("tests/acceptance/test_form.py")),
     Stage("acceptance", "acceptance: launcher.exe under Wine, 32-bit prefix, 11 Windows versions",
           ("build",), acceptance("tests/acceptance/test_launcher.py", "-m", "not wow64")),
-    Stage("acceptance-wow64", "acceptance: 64-bit prefix (WoW64)", ("build",),
+    Stage("acceptance-wow64", "acceptance: 64-bit prefix (WoW64), Windows 10", ("build",),
           acceptance("tests/acceptance/test_launcher.py", "-m", "wow64")),
     Stage("acceptance-clang", "Clang build: form and core cases", ("build", "clang"),
           acceptance("tests/acceptance", "-m", "core"),

@@ -147,7 +147,9 @@ def copy_holder(tmp_path):
     return tmp_path / "holder.exe"
 
 
-def check(case, exit_code, started, boxes, work, wow64=False):
+def check(case, exit_code, started, boxes, work, wow64=False, windows=None):
+    """What must be seen; with windows, the (version, platform) that the
+    started program sees."""
     assert exit_code == 0
     if case.started is None:
         assert started == []
@@ -162,6 +164,8 @@ def check(case, exit_code, started, boxes, work, wow64=False):
         assert seen["usershowwindow"] == ["1"] and seen["showwindow"] == ["5"]
         assert "ended" not in seen, "the launcher waited for the program it started"
         assert seen["wow64"] == ["yes" if wow64 else "no"]
+        if windows:
+            assert (seen["version"], seen["platform"]) == ([windows[0]], [windows[1]])
     if case.box is None:
         assert boxes == []
     else:
@@ -201,16 +205,20 @@ def windows_version(request, wine):
 
 @pytest.mark.parametrize("case", VERSION_CASES, ids=str)
 def test_launcher_on_windows_version(wine, windows_version, case, tmp_path):
-    exit_code, started, boxes, work = run_case(wine, case, tmp_path)
-    check(case, exit_code, started, boxes, work)
-    version, platform = VERSIONS[windows_version]
-    for program in started:
-        assert program["version"] == [version] and program["platform"] == [platform]
+    check(case, *run_case(wine, case, tmp_path), windows=VERSIONS[windows_version])
 
 
-# 64-bit Windows, as most users have it now: the 32-bit launcher and the
-# program it starts both run under WoW64.
+# 64-bit Windows 10, as most users have it now (Wine knows no Windows 11): the
+# 32-bit launcher and the program it starts both run under WoW64.
+@pytest.fixture(scope="module")
+def windows_10_64_bit(wine64):
+    wine64.set_windows_version("win10")
+    yield wine64
+    wine64.set_windows_version(None)
+
+
 @pytest.mark.wow64
 @pytest.mark.parametrize("case", VERSION_CASES, ids=str)
-def test_launcher_under_wow64(wine64, case, tmp_path):
-    check(case, *run_case(wine64, case, tmp_path), wow64=True)
+def test_launcher_on_64_bit_windows_10(windows_10_64_bit, case, tmp_path):
+    check(case, *run_case(windows_10_64_bit, case, tmp_path), wow64=True,
+          windows=VERSIONS["win10"])
