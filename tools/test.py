@@ -19,6 +19,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 LOGS = ROOT / "build/test-logs"
 RESULTS = ROOT / "build/test-results"
+# What each make target that a stage needs builds.
+BUILDS = {"build": "launcher.exe and its test programs with GCC",
+          "clang": "launcher.exe with Clang", "host": "the unit tests on the host"}
 PYTEST = ["/usr/bin/python3", "-m", "pytest", "-p", "no:cacheprovider", "-q", "-rfE"]
 
 
@@ -95,9 +98,9 @@ def main(names):
     for folder in (LOGS, RESULTS, ROOT / "build/acceptance"):
         folder.mkdir(parents=True, exist_ok=True)
 
-    builds = sorted({target for stage in stages for target in stage.builds})
+    builds = [target for target in BUILDS if any(target in stage.builds for stage in stages)]
     if builds:
-        title = f"build: {', '.join(builds)}"
+        title = f"build: {'; '.join(BUILDS[target] for target in builds)}"
         print(title, flush=True)
         log = LOGS / "build.log"
         log.unlink(missing_ok=True)
@@ -118,10 +121,11 @@ def main(names):
         seconds = time.monotonic() - started
         if stage.tap:
             passed, failed = counts_from_tap(log.read_text(errors="replace"))
-        elif results.exists():
-            passed, failed = counts_from_junit(results)
         else:
-            passed, failed = 0, 0
+            try:
+                passed, failed = counts_from_junit(results)
+            except (OSError, ElementTree.ParseError):  # none written, or cut short
+                passed, failed = 0, 0
         # A stage that failed, or ran nothing, counts as a failure even where
         # no single test said so (a crash, a missing tool, an empty run).
         if (status != 0 or passed == 0) and failed == 0:
