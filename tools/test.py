@@ -77,7 +77,8 @@ def counts_from_tap(text):
 
 
 def run(command, log, env=None):
-    with open(log, "ab") as out:
+    """Runs command with its output in log, a new file; returns its exit code."""
+    with open(log, "wb") as out:
         return subprocess.run(command, cwd=ROOT, stdout=out, stderr=subprocess.STDOUT,
                               stdin=subprocess.DEVNULL, env={**os.environ, **(env or {})}
                               ).returncode
@@ -103,7 +104,6 @@ def main(names):
         title = f"build: {'; '.join(BUILDS[target] for target in builds)}"
         print(title, flush=True)
         log = LOGS / "build.log"
-        log.unlink(missing_ok=True)
         if run(["make", "--no-print-directory", *builds], log) != 0:
             show(title, log)
             print("0 passed, 1 failed")
@@ -113,7 +113,6 @@ def main(names):
     for stage in stages:
         print(stage.title, flush=True)
         log, results = LOGS / f"{stage.name}.log", RESULTS / f"{stage.name}.xml"
-        log.unlink(missing_ok=True)
         results.unlink(missing_ok=True)
         command = [part.replace("{results}", str(results)) for part in stage.command]
         started = time.monotonic()
