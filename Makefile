@@ -13,6 +13,9 @@
 #   make dist   pack the release zip (build/dist/quillbrook-launcher.zip)
 #   make bench  time launcher.exe under Wine against other ways to start qbtrove
 #   make screenshots  render the two boxes into docs/
+#   make release-check [RELEASE=bookworm|trixie] [KEEP=1]   run make run and
+#               make test in a clean root of the other Debian release (or the
+#               one named), as a new user there would
 
 BUILD := build
 WINDOWS := $(BUILD)/windows
@@ -25,20 +28,23 @@ FUZZ_SECONDS ?= 300
 
 STAGES := unit form acceptance acceptance-wow64 acceptance-clang reproducible
 
-.PHONY: setup build clang host run test $(STAGES) fuzz dist bench screenshots clean
+.PHONY: setup build clang host run test $(STAGES) fuzz dist bench screenshots release-check clean
 
 setup:
 	@bash tools/setup.sh
 
+# A toolchain file counts only when a build folder is first configured:
+# CMake 3.31 warns that one named again went unused.
+configure = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=MinSizeRel \
+  $(if $(wildcard $(1)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=$(2)) >/dev/null
+
 build: setup
-	@cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-	  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@$(call configure,$(WINDOWS),cmake/mingw-i686.cmake)
 	@cmake --build $(WINDOWS) -j2 -- --no-print-directory
 	@cp $(WINDOWS)/launcher/launcher.exe $(WINDOWS)/launcher.exe
 
 clang: setup
-	@cmake -S . -B $(CLANG) -DCMAKE_TOOLCHAIN_FILE=cmake/clang-mingw-i686.cmake \
-	  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@$(call configure,$(CLANG),cmake/clang-mingw-i686.cmake)
 	@cmake --build $(CLANG) --target launcher -- --no-print-directory
 	@cp $(CLANG)/launcher/launcher.exe $(CLANG)/launcher.exe
 
@@ -69,6 +75,9 @@ screenshots: build
 
 dist: build
 	@bash tools/dist.sh
+
+release-check:
+	@bash tools/release-check.sh $(if $(KEEP),--keep) $(RELEASE)
 
 clean:
 	rm -rf $(BUILD)
