@@ -17,6 +17,9 @@ from dataclasses import dataclass
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests/acceptance"))
+import wine  # noqa: E402  (the Windows versions this Wine offers)
+
 LOGS = ROOT / "build/test-logs"
 RESULTS = ROOT / "build/test-results"
 # What each make target that a stage needs builds.
@@ -28,7 +31,7 @@ PYTEST = ["/usr/bin/python3", "-m", "pytest", "-p", "no:cacheprovider", "-q", "-
 @dataclass
 class Stage:
     name: str
-    title: str
+    title: str         # {windows} and {windows64}: the Windows versions it covers
     builds: tuple      # make targets the stage needs built first
     command: list      # {results} stands for the stage's JUnit file
     env: dict = None
@@ -47,10 +50,10 @@ STAGES = [
            "--output-junit", "{results}"]),
     Stage("form", "form: launcher.exe as GCC built it, read with pefile, objdump and icotool",
           ("build",), acceptance("tests/acceptance/test_form.py")),
-    Stage("acceptance", "acceptance: launcher.exe under Wine, 32-bit prefix, 11 Windows versions",
+    Stage("acceptance", "acceptance: launcher.exe under Wine, 32-bit prefix, Windows {windows}",
           ("build",), acceptance("tests/acceptance/test_launcher.py", "-m", "not wow64")),
-    Stage("acceptance-wow64", "acceptance: 64-bit prefix (WoW64), Windows 10", ("build",),
-          acceptance("tests/acceptance/test_launcher.py", "-m", "wow64")),
+    Stage("acceptance-wow64", "acceptance: 64-bit prefix (WoW64), Windows {windows64}",
+          ("build",), acceptance("tests/acceptance/test_launcher.py", "-m", "wow64")),
     Stage("acceptance-clang", "Clang build: form and core cases", ("build", "clang"),
           acceptance("tests/acceptance", "-m", "core"),
           env={"LAUNCHER_EXE": "build/windows-clang/launcher.exe"}),
@@ -90,6 +93,15 @@ def show(title, log):
     print(f"---- end of the output of {title} ----", flush=True)
 
 
+def windows_covered(title):
+    """The title with the Windows versions that this Wine's runs cover."""
+    if "{windows" not in title:
+        return title
+    people = [wine.WINDOWS[name][0] for name in wine.windows_versions()]
+    return title.format(windows=", ".join(people[:-1]) + " and " + people[-1],
+                        windows64=wine.WINDOWS[wine.windows_64_bit()][0])
+
+
 def main(names):
     unknown = set(names) - {stage.name for stage in STAGES}
     if unknown:
@@ -111,7 +123,8 @@ def main(names):
 
     summary, total_passed, total_failed = [], 0, 0
     for stage in stages:
-        print(stage.title, flush=True)
+        title = windows_covered(stage.title)
+        print(title, flush=True)
         log, results = LOGS / f"{stage.name}.log", RESULTS / f"{stage.name}.xml"
         results.unlink(missing_ok=True)
         command = [part.replace("{results}", str(results)) for part in stage.command]
@@ -130,8 +143,8 @@ def main(names):
         if (status != 0 or passed == 0) and failed == 0:
             failed = 1
         if failed:
-            show(stage.title, log)
-        summary.append(f"{stage.title}: {passed} passed, {failed} failed, {seconds:.0f} s")
+            show(title, log)
+        summary.append(f"{title}: {passed} passed, {failed} failed, {seconds:.0f} s")
         total_passed += passed
         total_failed += failed
 

@@ -5,7 +5,8 @@ from dataclasses import dataclass, field
 
 import pytest
 
-from wine import LAUNCHER, copy_program, parse_records, wait_for, winpath
+from wine import (LAUNCHER, copy_program, parse_records, wait_for, windows_64_bit,
+                  windows_seen, windows_versions, winpath)
 
 NO_PATH_FILE = ("Can not find the file 'CDPATH.TXT'. This file should contain nothing but the "
                 "path to the games on the CD ROM drive. For example, 'D:\\GAMES\\'")
@@ -148,8 +149,8 @@ def copy_holder(tmp_path):
 
 
 def check(case, exit_code, started, boxes, work, wow64=False, windows=None):
-    """What must be seen; with windows, the (version, platform) that the
-    started program sees."""
+    """What must be seen; with windows, the Windows (winecfg's name for it)
+    that the started program sees."""
     assert exit_code == 0
     if case.started is None:
         assert started == []
@@ -165,7 +166,8 @@ def check(case, exit_code, started, boxes, work, wow64=False, windows=None):
         assert "ended" not in seen, "the launcher waited for the program it started"
         assert seen["wow64"] == ["yes" if wow64 else "no"]
         if windows:
-            assert (seen["version"], seen["platform"]) == ([windows[0]], [windows[1]])
+            assert windows_seen(seen) == windows, (seen["version"], seen["build"],
+                                                   seen["platform"])
     if case.box is None:
         assert boxes == []
     else:
@@ -186,17 +188,8 @@ def test_launcher(wine, case, tmp_path):
 VERSION_CASES = [c for c in CASES if c.name in ("main", "path-file-missing", "program-missing")]
 
 
-# Every Windows that Wine offers from 95 on, and what the started program
-# sees there: the system's own version and its platform.
-VERSIONS = {
-    "win95": ("4.0", "9x"), "win98": ("4.10", "9x"), "winme": ("4.90", "9x"),
-    "nt40": ("4.0", "nt"), "win2k": ("5.0", "nt"), "winxp": ("5.1", "nt"),
-    "vista": ("6.0", "nt"), "win7": ("6.1", "nt"), "win8": ("6.2", "nt"),
-    "win81": ("6.3", "nt"), "win10": ("10.0", "nt"),
-}
-
-
-@pytest.fixture(scope="module", params=list(VERSIONS))
+# Every Windows that Wine offers from 95 on.
+@pytest.fixture(scope="module", params=windows_versions())
 def windows_version(request, wine):
     wine.set_windows_version(request.param)
     yield request.param
@@ -205,20 +198,21 @@ def windows_version(request, wine):
 
 @pytest.mark.parametrize("case", VERSION_CASES, ids=str)
 def test_launcher_on_windows_version(wine, windows_version, case, tmp_path):
-    check(case, *run_case(wine, case, tmp_path), windows=VERSIONS[windows_version])
+    check(case, *run_case(wine, case, tmp_path), windows=windows_version)
 
 
-# 64-bit Windows 10, as most users have it now (Wine knows no Windows 11): the
-# 32-bit launcher and the program it starts both run under WoW64.
-@pytest.fixture(scope="module")
-def windows_10_64_bit(wine64):
-    wine64.set_windows_version("win10")
-    yield wine64
+# 64-bit Windows, as most users have it now: the newest that Wine offers
+# (11, or 10 where Wine knows no 11). The 32-bit launcher and the program it
+# starts both run under WoW64.
+@pytest.fixture(scope="module", params=[windows_64_bit()])
+def windows_64(request, wine64):
+    wine64.set_windows_version(request.param)
+    yield wine64, request.param
     wine64.set_windows_version(None)
 
 
 @pytest.mark.wow64
 @pytest.mark.parametrize("case", VERSION_CASES, ids=str)
-def test_launcher_on_64_bit_windows_10(windows_10_64_bit, case, tmp_path):
-    check(case, *run_case(windows_10_64_bit, case, tmp_path), wow64=True,
-          windows=VERSIONS["win10"])
+def test_launcher_on_64_bit_windows(windows_64, case, tmp_path):
+    wine64, windows = windows_64
+    check(case, *run_case(wine64, case, tmp_path), wow64=True, windows=windows)

@@ -1,6 +1,7 @@
 """Runs Windows programs in our private Wine prefix and observes them from
 outside: exit codes, the stand-in's reports, the watcher's box records."""
 
+import functools
 import os
 import shutil
 import subprocess
@@ -23,6 +24,48 @@ def prefix_environment(arch):
     script = f'. "{ROOT}/tools/wine-prefix.sh" {arch} && wine_display null && env -0'
     out = subprocess.run(["bash", "-c", script], check=True, capture_output=True).stdout
     return dict(item.split("=", 1) for item in out.decode().split("\0") if "=" in item)
+
+
+# Every Windows from 95 on that Wine can be set to, by winecfg's name: its
+# name for people, and the version and platform a program sees there.
+# Windows 11 is version 10.0 too, with a build number of 22000 or more.
+WINDOWS = {
+    "win95": ("95", "4.0", "9x"), "win98": ("98", "4.10", "9x"), "winme": ("ME", "4.90", "9x"),
+    "nt40": ("NT 4.0", "4.0", "nt"), "win2k": ("2000", "5.0", "nt"), "winxp": ("XP", "5.1", "nt"),
+    "vista": ("Vista", "6.0", "nt"), "win7": ("7", "6.1", "nt"), "win8": ("8", "6.2", "nt"),
+    "win81": ("8.1", "6.3", "nt"), "win10": ("10", "10.0", "nt"), "win11": ("11", "10.0", "nt"),
+}
+WINDOWS_11_FIRST_BUILD = 22000
+
+
+@functools.cache
+def wine_offers_windows_11():
+    """Whether winecfg of the installed Wine lists Windows 11 among the
+    versions it can set (Wine 10 does, Wine 8 does not)."""
+    listing = subprocess.run(["wine", "winecfg", "/?"], env=prefix_environment("win32"),
+                             check=True, capture_output=True, text=True)
+    return any(line.split()[:1] == ["win11"]
+               for line in (listing.stdout + listing.stderr).splitlines())
+
+
+def windows_versions():
+    """The Windows versions the 32-bit runs cover: every one of WINDOWS, but
+    Windows 11 only where this Wine offers it."""
+    return [name for name in WINDOWS if name != "win11" or wine_offers_windows_11()]
+
+
+def windows_64_bit():
+    """The 64-bit Windows the WoW64 runs cover: the newest this Wine offers."""
+    return "win11" if wine_offers_windows_11() else "win10"
+
+
+def windows_seen(report):
+    """The Windows, by winecfg's name, that a stand-in's report says it saw."""
+    version, platform = report["version"][0], report["platform"][0]
+    if (version, platform) == ("10.0", "nt"):
+        return "win11" if int(report["build"][0]) >= WINDOWS_11_FIRST_BUILD else "win10"
+    return next((name for name, (_, v, p) in WINDOWS.items() if (v, p) == (version, platform)),
+                f"{version} {platform}")
 
 
 def parse_records(text, start):

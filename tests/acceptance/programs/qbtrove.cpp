@@ -23,7 +23,8 @@ static void WriteNumber(const char *key, unsigned long value)
 
 // The version the prefix is set to, as the system itself has it: GetVersion
 // would say 6.2 for Windows 8.1 and 10 to a program without a manifest, and
-// 4.0 for both Windows 95 and NT 4.0.
+// 4.0 for both Windows 95 and NT 4.0. Windows 11 is version 10.0 too, with
+// a build number of 22000 or more.
 static void WriteWindowsVersion()
 {
     typedef LONG(WINAPI * RtlGetVersionFunction)(OSVERSIONINFOW *);
@@ -36,6 +37,7 @@ static void WriteWindowsVersion()
     char text[32];
     wsprintfA(text, "%lu.%lu", version.dwMajorVersion, version.dwMinorVersion);
     WriteLine("version", text);
+    WriteNumber("build", version.dwBuildNumber);
     WriteLine("platform", version.dwPlatformId == VER_PLATFORM_WIN32_NT ? "nt" : "9x");
 }
 
