@@ -134,7 +134,7 @@ echo "release-check: cloned $(git log -1 --format='%h %s')"
 # its output to show when it passes (all of it is shown when it fails).
 passed=0 failed=0 report=()
 check() {
-  local name=$1 command=$2 shown=$3 log=$work/$1.log status=0
+  local name=$1 command=$2 shown=$3 log=$work/${1// /-}.log status=0
   echo "release-check: $release: $name"
   started=$SECONDS
   in_root "$command" >"$log" 2>&1 || status=$?
