@@ -52,6 +52,10 @@ install_missing "${packages[@]}" "$@"
 # too, whatever libraries that root holds.
 /lib/ld-linux.so.2 --help >/dev/null 2>&1 && [ -z "$show_qemu" ] && exit 0
 
+# qemu-user has it, as /usr/bin/qemu-i386, in both releases. Not
+# qemu-user-static: from QEMU 9 on that is only a transitional package, which
+# also brings qemu-user-binfmt, whose registration is left to systemd-binfmt,
+# which need not run.
 qemu=/usr/bin/qemu-i386
 if ! dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null)" ge 1:8.1; then
   . /etc/os-release
@@ -66,9 +70,6 @@ if ! dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/n
     echo "setup: installing qemu-user from bookworm-backports"
     apt_install -t bookworm-backports qemu-user
   else
-    # Not qemu-user-static: from QEMU 9 on it is only a transitional package
-    # that also brings qemu-user-binfmt, whose registration is left to
-    # systemd-binfmt, which need not run.
     echo "setup: installing qemu-user"
     apt_install qemu-user
   fi
