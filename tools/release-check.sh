@@ -150,12 +150,14 @@ check() {
   fi
 }
 
-binfmt_before=$(ls /proc/sys/fs/binfmt_misc 2>/dev/null || true)
+# This machine's binfmt_misc registrations, with their interpreters and flags.
+binfmt_entries() { grep -rs . /proc/sys/fs/binfmt_misc || true; }
+binfmt_before=$(binfmt_entries)
 check "make run" "make run" '/^demo:/p'
 # The summary: from the last blank line on.
 check "make test" "make test" '/^$/h; /^$/!H; $!d; x; s/^\n//; p'
 check "QEMU step" "bash tools/setup.sh --show-qemu" '/^setup: \(found\|would\)/p'
-if [ "$(ls /proc/sys/fs/binfmt_misc 2>/dev/null || true)" != "$binfmt_before" ]; then
+if [ "$(binfmt_entries)" != "$binfmt_before" ]; then
   report+=("release-check: $release: the QEMU step changed this machine's binfmt_misc registrations")
   failed=$((failed + 1))
 fi
