@@ -34,12 +34,7 @@ esac
 # registration of QEMU (with the F flag) is what runs them in the root too.
 bash tools/setup.sh mmdebstrap
 
-mirror=$(apt-get indextargets --format '$(RELEASE) $(REPO_URI)' 'Identifier: Packages' |
-  awk -v release="$VERSION_CODENAME" '$1 == release { print $2; exit }')
-if [ -z "$mirror" ]; then
-  echo "release-check: the apt sources name no mirror for $VERSION_CODENAME" >&2
-  exit 1
-fi
+mirror=$(bash tools/debian-mirror.sh "$VERSION_CODENAME")
 work=$project/build/release-check/$release
 rootfs=$work/root
 # Outside the clone, so that later runs on this machine (CI's among them)

@@ -14,6 +14,7 @@ packages=(
   wine wine32:i386 wine64 fonts-wine icoutils xvfb x11-utils hyperfine zip unzip imagemagick
   python3 python3-pytest python3-pefile
 )
+tools=$(dirname "$0")
 show_qemu=
 if [ "${1:-}" = --show-qemu ]; then
   show_qemu=yes
@@ -60,12 +61,15 @@ qemu=/usr/bin/qemu-i386
 if ! dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null)" ge 1:8.1; then
   . /etc/os-release
   if [ "$VERSION_CODENAME" = bookworm ]; then
-    # Debian 12's own QEMU is 7.2; its backports have 10.0.
-    list=/etc/apt/sources.list.d/bookworm-backports.sources
-    if [ ! -e $list ]; then
-      printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm-backports' \
+    # Debian 12's own QEMU is 7.2; its backports have 10.0. Unless the apt
+    # sources have them already, they come from the machine's own mirror.
+    $sudo apt-get update -q
+    if ! bash "$tools/debian-mirror.sh" bookworm-backports >/dev/null 2>&1; then
+      mirror=$(bash "$tools/debian-mirror.sh" bookworm)
+      echo "setup: adding bookworm-backports from $mirror"
+      printf '%s\n' 'Types: deb' "URIs: $mirror" 'Suites: bookworm-backports' \
         'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-        $sudo tee $list >/dev/null
+        $sudo tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
     fi
     echo "setup: installing qemu-user from bookworm-backports"
     apt_install -t bookworm-backports qemu-user
