@@ -87,6 +87,14 @@ CASES = [
          cd={"MY GAMES/qbtrove.exe": STANDIN, "MY.exe": STANDIN},
          started=Started("D:\\MY GAMES\\qbtrove.exe", "\"D:\\MY GAMES\\qbtrove\" D:\\MY GAMES\\",
                          "D:\\MY GAMES\\")),
+    # Quotes a user puts around the path are part of it: the program's name
+    # then begins with an empty quoted name, or is the folder itself, and
+    # neither the program meant nor a decoy that a looser reading would find
+    # may start.
+    Case("quoted-path-with-blank", path_file=b"\"D:\\MY GAMES\\\"\r\n",
+         cd={"MY GAMES/qbtrove.exe": STANDIN, "MY.exe": STANDIN}, started=None, box=NO_START),
+    Case("quoted-path", path_file=b"\"D:\\GAMES\\\"\r\n",
+         cd={"GAMES/qbtrove.exe": STANDIN, "GAMES/.exe": STANDIN}, started=None, box=NO_START),
     # Notepad's other encodings: the bytes are the path as they stand, and
     # name no folder on the CD.
     Case("saved-as-utf8-with-bom", path_file=b"\xef\xbb\xbf" + GAMES, started=None, box=NO_START),
